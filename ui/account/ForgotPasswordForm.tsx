@@ -1,0 +1,51 @@
+import { api } from "../core/api";
+import { Input } from "../components/Input";
+import { BackToSignInButton } from "./BackToSignInButton";
+import { FormMessages } from "./FormMessages";
+import { SAMPLE_EMAIL } from "./LoginForm";
+import { failureText } from "./signInChecks";
+import type { SignInFormProps } from "./signInState";
+import { SubmitButton } from "./SubmitButton";
+
+async function requestResetCode({ state, update }: SignInFormProps): Promise<void> {
+  update({ error: "", info: "" });
+  if (!state.resetEmail) {
+    update({ error: "Wprowadź swój adres email." });
+    return;
+  }
+  update({ busy: true });
+  try {
+    const reply = await api.auth.forgotPassword(state.resetEmail);
+    update({ info: reply?.message || "Kod weryfikacyjny został wysłany na Twój email.", mode: "reset", busy: false });
+  } catch (error) {
+    update({ error: failureText(error, "Nie udało się wysłać kodu resetowania."), busy: false });
+  }
+}
+
+export function ForgotPasswordForm(props: SignInFormProps) {
+  const { state, update } = props;
+  return (
+    <form
+      className="flex flex-col gap-4"
+      onSubmit={(event) => {
+        event.preventDefault();
+        void requestResetCode(props);
+      }}
+    >
+      <Input
+        label="Twój adres e-mail"
+        type="email"
+        placeholder={SAMPLE_EMAIL}
+        autoComplete="email"
+        required
+        value={state.resetEmail}
+        onChange={(event) => update({ resetEmail: event.target.value })}
+      />
+      <FormMessages info={state.info} error={state.error} />
+      <SubmitButton busy={state.busy} busyText="Wysyłanie...">
+        Wyślij kod weryfikacyjny
+      </SubmitButton>
+      <BackToSignInButton update={update} disabled={state.busy} />
+    </form>
+  );
+}

@@ -1,0 +1,89 @@
+import { api } from "../core/api";
+import { Input } from "../components/Input";
+import { FormMessages } from "./FormMessages";
+import { SAMPLE_EMAIL } from "./LoginForm";
+import { failureText, registrationProblem } from "./signInChecks";
+import type { SignInFormProps } from "./signInState";
+import { SubmitButton } from "./SubmitButton";
+
+async function submitRegistration({ state, update }: SignInFormProps): Promise<void> {
+  update({ error: "", info: "" });
+  const problem = registrationProblem({
+    email: state.identifier,
+    username: state.username,
+    password: state.password,
+    confirmPassword: state.confirmPassword,
+  });
+  if (problem) {
+    update({ error: problem });
+    return;
+  }
+  update({ busy: true });
+  try {
+    const reply = await api.auth.register(state.identifier, state.username, state.password);
+    update({
+      qrCodeUrl: reply.qrCodeUrl ?? "",
+      totpSecret: reply.totpSecret ?? "",
+      pendingUserId: reply.userId ?? "",
+      twoFactorStep: "setup",
+      busy: false,
+    });
+  } catch (error) {
+    update({ error: failureText(error, "Błąd rejestracji. Serwer może być wyłączony."), busy: false });
+  }
+}
+
+export function RegisterForm(props: SignInFormProps) {
+  const { state, update } = props;
+  return (
+    <form
+      className="flex flex-col gap-4"
+      onSubmit={(event) => {
+        event.preventDefault();
+        void submitRegistration(props);
+      }}
+    >
+      <Input
+        label="Email"
+        type="email"
+        placeholder={SAMPLE_EMAIL}
+        autoComplete="email"
+        required
+        value={state.identifier}
+        onChange={(event) => update({ identifier: event.target.value })}
+      />
+      <Input
+        label="Nazwa użytkownika"
+        placeholder="TwójNick"
+        autoComplete="username"
+        required
+        value={state.username}
+        onChange={(event) => update({ username: event.target.value })}
+      />
+      <div className="grid grid-cols-2 gap-3">
+        <Input
+          label="Hasło"
+          type="password"
+          placeholder="••••••••"
+          autoComplete="new-password"
+          required
+          value={state.password}
+          onChange={(event) => update({ password: event.target.value })}
+        />
+        <Input
+          label="Potwierdź hasło"
+          type="password"
+          placeholder="••••••••"
+          autoComplete="new-password"
+          required
+          value={state.confirmPassword}
+          onChange={(event) => update({ confirmPassword: event.target.value })}
+        />
+      </div>
+      <FormMessages info={state.info} error={state.error} />
+      <SubmitButton busy={state.busy} busyText="Ładowanie...">
+        Zarejestruj się
+      </SubmitButton>
+    </form>
+  );
+}
