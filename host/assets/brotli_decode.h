@@ -1,0 +1,14 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace vantro::assets {
+
+// Decompresses one stored asset; nullopt when the bytes are not valid Brotli or do not
+// expand to exactly `expectedSize` bytes.
+std::optional<std::string> brotliDecompress(std::span<const std::uint8_t> compressed,
+                                            std::size_t expectedSize);
+
+}  // namespace vantro::assets

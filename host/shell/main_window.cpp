@@ -1,0 +1,31 @@
+#include "shell/main_window.h"
+
+#include <QVBoxLayout>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+namespace vantro::shell {
+
+MainWindow::MainWindow(const app::WindowSettings& settings, QWebEnginePage* page)
+    : QWidget(nullptr), view_(new QWebEngineView(this)) {
+  Qt::WindowFlags flags = Qt::Window;
+  if (!settings.decorations) flags |= Qt::FramelessWindowHint;
+  if (!settings.shadow) flags |= Qt::NoDropShadowWindowHint;
+  setWindowFlags(flags);
+  if (settings.transparent) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    page->setBackgroundColor(Qt::transparent);
+  }
+  setWindowTitle(QString::fromStdString(settings.title));
+  setObjectName(QString::fromStdString(settings.label));
+  resize(settings.width, settings.height);  // no move(): the window manager places it
+  if (!settings.resizable) setFixedSize(settings.width, settings.height);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  view_->setPage(page);
+  layout->addWidget(view_);
+}
+
+}  // namespace vantro::shell
