@@ -7,7 +7,7 @@
 namespace vantro::shell {
 
 MainWindow::MainWindow(const app::WindowSettings& settings, QWebEnginePage* page)
-    : QWidget(nullptr), view_(new QWebEngineView(this)) {
+    : QWidget(nullptr), view_(new QWebEngineView(page, this)) {
   Qt::WindowFlags flags = Qt::Window;
   if (!settings.decorations) flags |= Qt::FramelessWindowHint;
   if (!settings.shadow) flags |= Qt::NoDropShadowWindowHint;
@@ -24,7 +24,6 @@ MainWindow::MainWindow(const app::WindowSettings& settings, QWebEnginePage* page
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  view_->setPage(page);
   layout->addWidget(view_);
 }
 

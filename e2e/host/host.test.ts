@@ -1,0 +1,123 @@
+// The real host executable under Xvfb: the embedded page, the bridge, the profile folder,
+// the close button and the update check switch.
+import assert from "node:assert/strict";
+import { spawn } from "node:child_process";
+import { existsSync, readFileSync } from "node:fs";
+import path from "node:path";
+import { after, before, describe, it } from "node:test";
+import { HOST_EXECUTABLE, UI_DIST, startHost, temporaryDataHome, type HostSession } from "../lib/host";
+import { startXvfb, type VirtualDisplay } from "../lib/xvfb";
+
+let xvfb: VirtualDisplay;
+
+before(async () => {
+  assert.ok(existsSync(HOST_EXECUTABLE), `build the host first: ${HOST_EXECUTABLE} is missing`);
+  xvfb = await startXvfb();
+});
+after(async () => xvfb?.stop());
+
+// invokeHost is bundled module code: found on the page's heap by its warning text.
+const INVOKE_HOST_SOURCE = ["Invoke ", "failed:", "invoke("];
+
+describe("desktop host", () => {
+  let host: HostSession;
+  let dataHome: string;
+
+  before(async () => {
+    dataHome = await temporaryDataHome();
+    host = await startHost({ display: xvfb.display, dataHome });
+    await host.waitForSelector("[aria-label='Zamknij']");
+  });
+  after(async () => host?.stop());
+
+  it("serves the page from the embedded bundle under vantro://app", async () => {
+    const page = await host.evaluate<{ origin: string; title: string; scripts: string[]; hasBridge: boolean }>(`({
+      origin: location.origin,
+      title: document.title,
+      scripts: [...document.querySelectorAll("script[type=module]")].map((script) => script.getAttribute("src")),
+      hasBridge: window.__VANTRO_HOST__?.shell === "Vantro Host",
+    })`);
+    assert.equal(page.origin, "vantro://app");
+    assert.equal(page.title, "vantroclient");
+    assert.ok(page.hasBridge, "the bridge object is injected");
+    // The built entry script, exactly as the UI build named it.
+    const builtEntry = readFileSync(path.join(UI_DIST, "index.html"), "utf8").match(
+      /<script type="module"[^>]*src="([^"]+)"/,
+    )?.[1];
+    assert.ok(builtEntry, "the built index.html names its module script");
+    assert.deepEqual(page.scripts, [builtEntry]);
+    const served = await host.evaluate<string>(`new Promise((resolve) => {
+      const request = new XMLHttpRequest();
+      request.open("GET", ${JSON.stringify(builtEntry)});
+      request.onload = () => resolve(request.responseText);
+      request.send();
+    })`);
+    assert.equal(served, readFileSync(path.join(UI_DIST, builtEntry), "utf8"));
+  });
+
+  it("has a 1280 x 720 viewport", async () => {
+    const size = await host.evaluate<number[]>("[innerWidth, innerHeight]");
+    assert.deepEqual(size, [1280, 720]);
+  });
+
+  it("turns an unknown command into null and a tagged warning", async () => {
+    const before = host.console.length;
+    const result = await host.callPageFunction(INVOKE_HOST_SOURCE, ["no_such_command", {}]);
+    assert.equal(result, null);
+    const warning = host.console.slice(before).find((entry) => entry.type === "warning");
+    assert.ok(warning, "a console warning was written");
+    assert.match(warning.text, /^\[Vantro Host\] Invoke no_such_command failed: .*no_such_command/);
+  });
+
+  it("rejects window operations outside the allowed set", async () => {
+    const error = await host.evaluate<string>(
+      `window.__VANTRO_HOST__.window("set_always_on_top").then(() => "resolved", (error) => String(error))`,
+    );
+    assert.match(error, /not allowed/);
+  });
+
+  it("keeps local storage across a restart with the same data folder", async () => {
+    await host.evaluate(`localStorage.setItem("vantro_e2e_probe", "kept-" + 42)`);
+    // A normal close, as the user would: the page's own window operation.
+    // Not awaited in the page: the connection goes away with the window.
+    await host.evaluate(`void window.__VANTRO_HOST__.window("close")`);
+    assert.deepEqual(await host.exited, { code: 0, signal: null });
+    await host.stop();
+    host = await startHost({ display: xvfb.display, dataHome });
+    await host.waitForSelector("[aria-label='Zamknij']");
+    assert.equal(await host.evaluate(`localStorage.getItem("vantro_e2e_probe")`), "kept-42");
+    assert.ok(existsSync(path.join(dataHome, "com.vantro.app")), "the profile lives under XDG_DATA_HOME");
+  });
+
+  it("writes a screenshot of the window", async () => {
+    const png = await host.screenshot("host-window.png");
+    assert.equal(png.subarray(1, 4).toString(), "PNG");
+  });
+
+  it("ends with exit code 0 when the title bar's close button is clicked", async () => {
+    await host.click("[aria-label='Zamknij']");
+    const exit = await Promise.race([
+      host.exited,
+      new Promise<never>((_, reject) => setTimeout(() => reject(new Error("the host did not exit")), 15_000)),
+    ]);
+    assert.deepEqual(exit, { code: 0, signal: null });
+  });
+});
+
+describe("--verify-update", () => {
+  it("exits 0 at once, before any window or configuration exists", async () => {
+    const dataHome = await temporaryDataHome();
+    // No display at all: any GUI initialisation would abort the process.
+    const env: NodeJS.ProcessEnv = { ...process.env, XDG_DATA_HOME: dataHome, QT_QPA_PLATFORM: "xcb" };
+    delete env.DISPLAY;
+    delete env.WAYLAND_DISPLAY;
+    const child = spawn(HOST_EXECUTABLE, ["--some-flag", "--verify-update", "extra"], { env, stdio: "pipe" });
+    let output = "";
+    child.stdout.on("data", (chunk) => (output += chunk));
+    child.stderr.on("data", (chunk) => (output += chunk));
+    const code = await new Promise<number | null>((resolve) => child.once("exit", (exitCode) => resolve(exitCode)));
+    assert.equal(code, 0, output);
+    assert.equal(output, "");
+    assert.ok(!existsSync(path.join(dataHome, "com.vantro.app")), "no configuration was built");
+  });
+});
