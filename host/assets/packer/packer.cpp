@@ -79,7 +79,8 @@ std::vector<PackedFile> packDirectory(const fs::path& distDir) {
     if (!entry.is_regular_file()) continue;
     const std::string bytes = readFile(entry.path());
     PackedFile file;
-    file.path = "/" + fs::relative(entry.path(), distDir).generic_string();
+    file.path = fs::relative(entry.path(), distDir).generic_string();
+    file.path.insert(file.path.begin(), '/');
     file.brotli = brotliCompress(bytes);
     file.originalSize = bytes.size();
     if (isScript(file.path)) file.cspHash = cspSha256Source(bytes);
