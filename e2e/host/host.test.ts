@@ -79,14 +79,22 @@ describe("desktop host", () => {
   it("keeps local storage across a restart with the same data folder", async () => {
     await host.evaluate(`localStorage.setItem("vantro_e2e_probe", "kept-" + 42)`);
     // A normal close, as the user would: the page's own window operation.
-    // Not awaited in the page: the connection goes away with the window.
-    await host.evaluate(`void window.__VANTRO_HOST__.window("close")`);
+    // Deferred, so the evaluation's answer gets out before the connection goes with the window.
+    await host.evaluate(`void setTimeout(() => window.__VANTRO_HOST__.window("close"), 200)`);
     assert.deepEqual(await host.exited, { code: 0, signal: null });
     await host.stop();
     host = await startHost({ display: xvfb.display, dataHome });
     await host.waitForSelector("[aria-label='Zamknij']");
     assert.equal(await host.evaluate(`localStorage.getItem("vantro_e2e_probe")`), "kept-42");
     assert.ok(existsSync(path.join(dataHome, "com.vantro.app")), "the profile lives under XDG_DATA_HOME");
+  });
+
+  it("quits cleanly on SIGTERM without losing fresh local storage", async () => {
+    await host.evaluate(`localStorage.setItem("vantro_e2e_late", "written-just-before-exit")`);
+    assert.deepEqual(await host.stop(), { code: 0, signal: null });
+    host = await startHost({ display: xvfb.display, dataHome });
+    await host.waitForSelector("[aria-label='Zamknij']");
+    assert.equal(await host.evaluate(`localStorage.getItem("vantro_e2e_late")`), "written-just-before-exit");
   });
 
   it("writes a screenshot of the window", async () => {

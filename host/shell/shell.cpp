@@ -1,6 +1,7 @@
 #include "shell/shell.h"
 
 #include <QApplication>
+#include <QSocketNotifier>
 #include <QWebEngineProfile>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineView>
@@ -8,6 +9,7 @@
 #include <memory>
 
 #include "app/identity.h"
+#include "platform/termination_signal.h"
 #include "shell/app_scheme.h"
 #include "shell/asset_scheme_handler.h"
 #include "shell/host_endpoint.h"
@@ -25,6 +27,17 @@ std::optional<std::string> apiBaseUrlFromEnvironment() {
   return value && *value ? std::optional<std::string>(value) : std::nullopt;
 }
 
+// A termination request ends the event loop like a closed window does.
+void quitOnTerminationRequest(QApplication& application) {
+  const int descriptor = platform::terminationRequestDescriptor();
+  if (descriptor < 0) return;
+  auto* notifier = new QSocketNotifier(descriptor, QSocketNotifier::Read, &application);
+  QObject::connect(notifier, &QSocketNotifier::activated, &application, [] {
+    platform::acknowledgeTerminationRequest();
+    QApplication::quit();
+  });
+}
+
 }  // namespace
 
 int runShell(int& argc, char** argv, const app::AppConfiguration& configuration,
@@ -34,6 +47,8 @@ int runShell(int& argc, char** argv, const app::AppConfiguration& configuration,
   QApplication::setApplicationName(QString::fromUtf8(app::kProductName.data(), app::kProductName.size()));
   QApplication::setApplicationVersion(QString::fromUtf8(app::kVersion.data(), app::kVersion.size()));
   QApplication::setDesktopFileName(QString::fromUtf8(app::kIdentifier.data(), app::kIdentifier.size()));
+
+  quitOnTerminationRequest(application);
 
   // Destruction runs bottom-up: window and page go before the profile they use.
   std::unique_ptr<QWebEngineProfile> profile(createProfile(configuration.profile, nullptr));
