@@ -33,10 +33,11 @@ export function Modal({ isOpen, onClose, title, size = "md", children }: ModalPr
   }, [isOpen, onClose]);
 
   if (!isOpen) return null;
+  // The backdrop keeps the window frame's rounded corners, which must stay see-through.
   return (
     <div
       data-testid="modal-backdrop"
-      className={`vantro-modal-backdrop fixed inset-0 z-50 flex items-center justify-center bg-black/60 backdrop-blur-sm ${size === "full" ? "" : "p-4"}`}
+      className={`vantro-modal-backdrop fixed inset-0 z-50 flex items-center justify-center bg-black/60 backdrop-blur-sm ${size === "full" ? "" : "rounded-xl p-4"}`}
       onClick={(event) => {
         // Only a click on the backdrop itself closes; clicks inside the panel bubble up here too.
         if (event.target === event.currentTarget) onClose();
