@@ -33,6 +33,8 @@ export function createApp(ctx: ServiceContext): Express {
       maxAge: 600,
     }),
   );
+  // A preflight from an origin that is not allowed still ends here, just without the CORS headers.
+  app.use((req, res, next) => (req.method === "OPTIONS" ? void res.sendStatus(204) : next()));
   // Uploads travel as Base64 inside JSON: a third larger than the file, plus the other fields.
   app.use(express.json({ limit: Math.ceil((ctx.config.maxUploadBytes * 4) / 3) + 64 * 1024 }));
 
