@@ -73,7 +73,7 @@ describe("handler registration", () => {
         headers: { "Content-Type": "application/json" },
         body: JSON.stringify({ loginIdentifier: "kuba", password: "pass123" }),
       });
-      const { token } = await login.json();
+      const { token } = (await login.json()) as { token: string };
       const socket = connect(service.url, { auth: { token }, transports: ["websocket"], reconnection: false });
       sockets.push(socket);
       const reply = (await socket.timeout(5000).emitWithAck("test:whoami")) as { userId: string; rooms: string[] };

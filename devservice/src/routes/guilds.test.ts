@@ -7,11 +7,10 @@ const as = (who: string) => tokens[who];
 
 beforeAll(async () => {
   svc = await startTestService();
-});
-beforeEach(async () => {
-  svc.ctx.reseed();
   for (const who of ["demo", "ola", "kuba", "zofia", "marek", "ewa"]) tokens[who] = await svc.login(who);
 });
+// Access tokens are stateless and the seeded ids never change, so they outlive a reseed.
+beforeEach(() => svc.ctx.reseed());
 afterAll(() => svc.close());
 
 describe("guild shapes", () => {

@@ -11,9 +11,15 @@ export interface Reply<T = any> {
   headers: Headers;
 }
 
+export interface CallOptions {
+  token?: string;
+  body?: unknown;
+  headers?: Record<string, string>;
+}
+
 export interface TestService extends RunningService {
   logLines: string[];
-  call<T = any>(method: string, path: string, options?: { token?: string; body?: unknown; headers?: Record<string, string> }): Promise<Reply<T>>;
+  call<T = any>(method: string, path: string, options?: CallOptions): Promise<Reply<T>>;
   login(identifier: string, password?: string): Promise<string>;
 }
 
@@ -21,7 +27,7 @@ export async function startTestService(env: Record<string, string> = {}): Promis
   const log = memoryLogger();
   const config = loadConfig({ VANTRO_DEVSERVICE_PORT: "0", VANTRO_DEVSERVICE_DEMO_PASSWORD: DEMO_PASSWORD, ...env });
   const service = await startService(config, { log });
-  const call: TestService["call"] = async (method, path, options = {}) => {
+  const call = async <T = any>(method: string, path: string, options: CallOptions = {}): Promise<Reply<T>> => {
     const headers: Record<string, string> = { "Content-Type": "application/json", ...options.headers };
     if (options.token) headers.Authorization = `Bearer ${options.token}`;
     const response = await fetch(`${service.url}${path}`, {
@@ -36,7 +42,7 @@ export async function startTestService(env: Record<string, string> = {}): Promis
     } catch {
       /* not JSON: keep the text */
     }
-    return { status: response.status, body, headers: response.headers };
+    return { status: response.status, body: body as T, headers: response.headers };
   };
   const login = async (identifier: string, password = DEMO_PASSWORD) => {
     const reply = await call("POST", "/api/auth/login", { body: { loginIdentifier: identifier, password } });
