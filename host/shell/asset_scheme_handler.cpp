@@ -33,13 +33,14 @@ void AppSchemeHandler::serveAsset(QWebEngineUrlRequestJob* job) {
   if (!resolved) return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
 
   // Decompressed per request: the bundle stays compressed in memory.
-  auto bytes = assets::brotliDecompress(resolved->asset->brotli, resolved->asset->originalSize);
-  if (!bytes) {
+  const auto* asset = resolved->asset;
+  QByteArray bytes(static_cast<qsizetype>(asset->originalSize), Qt::Uninitialized);
+  if (!assets::brotliDecompressInto(asset->brotli, asset->originalSize, bytes.data())) {
     qCWarning(lcAssets) << "embedded asset is corrupt:" << resolved->asset->path.data();
     return job->fail(QWebEngineUrlRequestJob::RequestFailed);
   }
   auto* buffer = new QBuffer(job);
-  buffer->setData(QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())));
+  buffer->setData(bytes);
   const QByteArray contentType(resolved->contentType.data(), static_cast<qsizetype>(resolved->contentType.size()));
   job->reply(contentType, buffer);
 }

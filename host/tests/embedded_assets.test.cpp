@@ -28,7 +28,7 @@ std::string readFile(const fs::path& file) {
 TEST(EmbeddedAssets, HoldsEveryFileOfTheUiBuildAndDecompressesToItsBytes) {
   std::set<std::string> onDisk;
   for (const auto& entry : fs::recursive_directory_iterator(kDist)) {
-    if (entry.is_regular_file()) onDisk.insert("/" + fs::relative(entry.path(), kDist).generic_string());
+    if (entry.is_regular_file()) onDisk.insert((fs::path("/") / fs::relative(entry.path(), kDist)).generic_string());
   }
   std::set<std::string> embedded;
   for (const auto& asset : embeddedAssets()) {
