@@ -170,6 +170,16 @@ describe("tokens", () => {
     expect(reply.body.error).toEqual(expect.any(String));
   });
 
+  it("logout ends one device session only, and only the owner's", async () => {
+    const a = await svc.call("POST", "/api/auth/login", { body: { loginIdentifier: "kuba", password: DEMO_PASSWORD } });
+    const b = await svc.call("POST", "/api/auth/login", { body: { loginIdentifier: "kuba", password: DEMO_PASSWORD } });
+    const stranger = await svc.login("demo");
+    expect((await svc.call("POST", "/api/auth/logout", { token: stranger, body: { sessionId: a.body.sessionId } })).status).toBe(404);
+    expect((await svc.call("POST", "/api/auth/logout", { token: a.body.token, body: { sessionId: a.body.sessionId } })).status).toBe(200);
+    expect((await svc.call("POST", "/api/auth/refresh", { body: { refreshToken: a.body.refreshToken } })).status).toBe(401);
+    expect((await svc.call("POST", "/api/auth/refresh", { body: { refreshToken: b.body.refreshToken } })).status).toBe(200);
+  });
+
   it("logout-all ends every refresh session of the user", async () => {
     const a = await svc.call("POST", "/api/auth/login", { body: { loginIdentifier: "marek", password: DEMO_PASSWORD } });
     const b = await svc.call("POST", "/api/auth/login", { body: { loginIdentifier: "marek", password: DEMO_PASSWORD } });
