@@ -97,6 +97,53 @@ describe("desktop host", () => {
     assert.equal(await host.evaluate(`localStorage.getItem("vantro_e2e_late")`), "written-just-before-exit");
   });
 
+  // Xvfb runs no window manager, so the move and the maximised state themselves cannot be
+  // seen here; what the page asks the host for can.
+  it("asks for a window drag only from the drag region itself, and toggles maximised on a double press", async () => {
+    const operations: string[] = [];
+    host.client.Network.requestWillBeSent(({ request }: { request: { url: string } }) => {
+      const match = request.url.match(/^vantro:\/\/app\/__host\/window\?op=([a-z_]+)/);
+      if (match) operations.push(match[1]);
+    });
+    await host.client.Network.enable();
+    const press = async (selector: string, clickCount: number) => {
+      const { x, y } = await host.centerOf(selector);
+      await host.client.Input.dispatchMouseEvent({ type: "mousePressed", x, y, button: "left", clickCount });
+      await host.client.Input.dispatchMouseEvent({ type: "mouseReleased", x, y, button: "left", clickCount });
+    };
+    const title = "[data-vantro-drag-region] span[data-vantro-drag-region]";
+    await press(title, 1);
+    await press(title, 2);
+    await press(title, 2); // and back
+    // Pressing a button inside the strip (released elsewhere, so no click) never drags.
+    const { x, y } = await host.centerOf("[aria-label='Minimalizuj']");
+    await host.client.Input.dispatchMouseEvent({ type: "mousePressed", x, y, button: "left", clickCount: 1 });
+    await host.client.Input.dispatchMouseEvent({ type: "mouseReleased", x: 640, y: 400, button: "left", clickCount: 1 });
+    await host.evaluate("new Promise((resolve) => setTimeout(resolve, 300))");
+    await host.client.Network.disable();
+    assert.deepEqual(operations, ["start_dragging", "toggle_maximize", "toggle_maximize"]);
+  });
+
+  it("refuses bridge requests from a frame of another origin", async () => {
+    // A sandboxed frame has an opaque origin; it tries every road to the close operation.
+    await host.evaluate(`new Promise((resolve) => {
+      const frame = document.createElement("iframe");
+      frame.sandbox = "allow-scripts";
+      frame.style.display = "none";
+      frame.srcdoc = \`<script>
+        const url = "vantro://app/__host/window?op=close";
+        const request = new XMLHttpRequest();
+        request.open("GET", url);
+        request.send();
+        new Image().src = url + "&via=img";
+      <\/script>\`;
+      frame.onload = () => setTimeout(resolve, 1000);
+      document.body.append(frame);
+    })`);
+    assert.equal(host.process.exitCode, null, "the window is still open");
+    assert.equal(await host.evaluate("1 + 1"), 2);
+  });
+
   it("writes a screenshot of the window", async () => {
     const png = await host.screenshot("host-window.png");
     assert.equal(png.subarray(1, 4).toString(), "PNG");

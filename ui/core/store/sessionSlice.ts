@@ -19,21 +19,7 @@ function userFromRefresh(reply: RefreshReply): UserRecord {
   if (!isRecord(reply) || typeof reply.token !== "string" || reply.token === "" || !meUser(reply.user)) {
     throw new UnexpectedReplyError("refresh reply without token or user");
   }
-  const user = reply.user;
-  return {
-    id: user.id,
-    username: user.username,
-    tag: user.tag,
-    avatar: user.avatar,
-    banner: user.banner ?? null,
-    aboutMe: user.aboutMe ?? "",
-    customStatus: user.customStatus ?? "",
-    status: "online",
-    email: user.email,
-    isPlatformAdmin: user.isPlatformAdmin,
-    isFriend: false,
-    fivemIdentifiers: user.fivemIdentifiers ?? null,
-  };
+  return { ...meFields(reply.user), fivemIdentifiers: reply.user.fivemIdentifiers ?? null };
 }
 
 /** The fields of auth.me that a session restore merges into the held user. */
