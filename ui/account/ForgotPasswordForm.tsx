@@ -3,9 +3,9 @@ import { Input } from "../components/Input";
 import { BackToSignInButton } from "./BackToSignInButton";
 import { FormMessages } from "./FormMessages";
 import { SAMPLE_EMAIL } from "./LoginForm";
-import { failureText } from "./signInChecks";
 import type { SignInFormProps } from "./signInState";
 import { SubmitButton } from "./SubmitButton";
+import { runFormRequest } from "./formRequest";
 
 async function requestResetCode({ state, update }: SignInFormProps): Promise<void> {
   update({ error: "", info: "" });
@@ -13,13 +13,12 @@ async function requestResetCode({ state, update }: SignInFormProps): Promise<voi
     update({ error: "Wprowadź swój adres email." });
     return;
   }
-  update({ busy: true });
-  try {
-    const reply = await api.auth.forgotPassword(state.resetEmail);
-    update({ info: reply?.message || "Kod weryfikacyjny został wysłany na Twój email.", mode: "reset", busy: false });
-  } catch (error) {
-    update({ error: failureText(error, "Nie udało się wysłać kodu resetowania."), busy: false });
-  }
+  await runFormRequest(
+    update,
+    () => api.auth.forgotPassword(state.resetEmail),
+    (reply) => ({ info: reply?.message || "Kod weryfikacyjny został wysłany na Twój email.", mode: "reset" }),
+    "Nie udało się wysłać kodu resetowania.",
+  );
 }
 
 export function ForgotPasswordForm(props: SignInFormProps) {

@@ -2,9 +2,10 @@ import { api } from "../core/api";
 import { Input } from "../components/Input";
 import { FormMessages } from "./FormMessages";
 import { SAMPLE_EMAIL } from "./LoginForm";
-import { failureText, registrationProblem } from "./signInChecks";
+import { registrationProblem } from "./signInChecks";
 import type { SignInFormProps } from "./signInState";
 import { SubmitButton } from "./SubmitButton";
+import { runFormRequest } from "./formRequest";
 
 async function submitRegistration({ state, update }: SignInFormProps): Promise<void> {
   update({ error: "", info: "" });
@@ -18,19 +19,17 @@ async function submitRegistration({ state, update }: SignInFormProps): Promise<v
     update({ error: problem });
     return;
   }
-  update({ busy: true });
-  try {
-    const reply = await api.auth.register(state.identifier, state.username, state.password);
-    update({
+  await runFormRequest(
+    update,
+    () => api.auth.register(state.identifier, state.username, state.password),
+    (reply) => ({
       qrCodeUrl: reply.qrCodeUrl ?? "",
       totpSecret: reply.totpSecret ?? "",
       pendingUserId: reply.userId ?? "",
       twoFactorStep: "setup",
-      busy: false,
-    });
-  } catch (error) {
-    update({ error: failureText(error, "Błąd rejestracji. Serwer może być wyłączony."), busy: false });
-  }
+    }),
+    "Błąd rejestracji. Serwer może być wyłączony.",
+  );
 }
 
 export function RegisterForm(props: SignInFormProps) {

@@ -3,9 +3,10 @@ import { Input } from "../components/Input";
 import { BackToSignInButton } from "./BackToSignInButton";
 import { CodeInput } from "./CodeInput";
 import { FormMessages } from "./FormMessages";
-import { failureText, passwordResetProblem } from "./signInChecks";
+import { passwordResetProblem } from "./signInChecks";
 import type { SignInFormProps } from "./signInState";
 import { SubmitButton } from "./SubmitButton";
+import { runFormRequest } from "./formRequest";
 
 async function changePassword({ state, update }: SignInFormProps): Promise<void> {
   update({ error: "", info: "" });
@@ -18,19 +19,17 @@ async function changePassword({ state, update }: SignInFormProps): Promise<void>
     update({ error: problem });
     return;
   }
-  update({ busy: true });
-  try {
-    const reply = await api.auth.resetPassword(state.resetEmail, state.resetCode, state.newPassword);
-    update({
+  await runFormRequest(
+    update,
+    () => api.auth.resetPassword(state.resetEmail, state.resetCode, state.newPassword),
+    (reply) => ({
       info: reply?.message || "Hasło zostało zmienione. Zaloguj się nowym hasłem.",
       password: "",
       confirmPassword: "",
       mode: "login",
-      busy: false,
-    });
-  } catch (error) {
-    update({ error: failureText(error, "Błąd podczas zmiany hasła."), busy: false });
-  }
+    }),
+    "Błąd podczas zmiany hasła.",
+  );
 }
 
 export function ResetPasswordForm(props: SignInFormProps) {
