@@ -144,6 +144,13 @@ describe("desktop host", () => {
     assert.equal(await host.evaluate("1 + 1"), 2);
   });
 
+  it("brings the page back after its renderer crashed", async () => {
+    await host.evaluate("window.__beforeCrash = true");
+    await host.client.Page.crash().catch(() => {}); // answers "Target crashed"
+    await host.waitFor("document.readyState === 'complete' && window.__VANTRO_HOST__ && !window.__beforeCrash");
+    await host.waitForSelector("[aria-label='Zamknij']");
+  });
+
   it("writes a screenshot of the window", async () => {
     const png = await host.screenshot("host-window.png");
     assert.equal(png.subarray(1, 4).toString(), "PNG");

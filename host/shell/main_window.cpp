@@ -1,8 +1,11 @@
 #include "shell/main_window.h"
 
 #include <QVBoxLayout>
+#include <QWebEngineFullScreenRequest>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+
+#include "shell/app_scheme.h"
 
 namespace vantro::shell {
 
@@ -25,6 +28,14 @@ MainWindow::MainWindow(const app::WindowSettings& settings, QWebEnginePage* page
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(view_);
+  connect(page, &QWebEnginePage::fullScreenRequested, this, &MainWindow::onFullScreenRequested);
+}
+
+void MainWindow::onFullScreenRequested(QWebEngineFullScreenRequest request) {
+  // Screen shares and videos of our page may fill the screen; an embedded frame may not.
+  if (!isAppOrigin(request.origin())) return request.reject();
+  request.accept();
+  request.toggleOn() ? showFullScreen() : showNormal();
 }
 
 }  // namespace vantro::shell

@@ -7,6 +7,7 @@
 
 class QWebEngineView;
 class QWebEnginePage;
+class QWebEngineFullScreenRequest;
 
 namespace vantro::shell {
 
@@ -17,6 +18,8 @@ class MainWindow : public QWidget {
   QWebEngineView* view() const { return view_; }
 
  private:
+  void onFullScreenRequested(QWebEngineFullScreenRequest request);
+
   QWebEngineView* view_;
 };
 

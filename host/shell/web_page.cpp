@@ -29,6 +29,7 @@ bool opensInSystemBrowser(const QUrl& url) {
 WebPage::WebPage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent) {
   connect(this, &QWebEnginePage::newWindowRequested, this, &WebPage::onNewWindowRequested);
   connect(this, &QWebEnginePage::featurePermissionRequested, this, &WebPage::onFeaturePermissionRequested);
+  connect(this, &QWebEnginePage::renderProcessTerminated, this, &WebPage::onRenderProcessTerminated);
 }
 
 bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) {
@@ -55,6 +56,16 @@ void WebPage::onFeaturePermissionRequested(const QUrl& securityOrigin, Feature f
   // for our own page: an embedded third-party frame never gets them.
   const bool grant = isMediaCaptureFeature(feature) && isAppOrigin(securityOrigin);
   setFeaturePermission(securityOrigin, feature, grant ? PermissionGrantedByUser : PermissionDeniedByUser);
+}
+
+void WebPage::onRenderProcessTerminated(RenderProcessTerminationStatus status, int exitCode) {
+  // A page that crashes its renderer every time must not reload forever.
+  constexpr int kMaxReloads = 3;
+  if (status == NormalTerminationStatus || ++renderCrashes_ > kMaxReloads) return;
+  // A crashed renderer leaves an empty transparent window the user cannot even close:
+  // start the page again (local storage is on disk, the session restores itself).
+  qWarning() << "the page's renderer ended abnormally (status" << status << "code" << exitCode << "); reloading";
+  QMetaObject::invokeMethod(this, [this] { load(appEntryUrl()); }, Qt::QueuedConnection);
 }
 
 }  // namespace vantro::shell

@@ -16,6 +16,9 @@ class WebPage : public QWebEnginePage {
  private:
   void onNewWindowRequested(QWebEngineNewWindowRequest& request);
   void onFeaturePermissionRequested(const QUrl& securityOrigin, Feature feature);
+  void onRenderProcessTerminated(RenderProcessTerminationStatus status, int exitCode);
+
+  int renderCrashes_ = 0;
 };
 
 bool isMediaCaptureFeature(QWebEnginePage::Feature feature);
