@@ -32,6 +32,8 @@ EngineEnvironment decideEngineEnvironment(const EngineEnvironmentInput& input) {
   if (input.userChromiumFlags && !input.userChromiumFlags->empty()) result.chromiumFlags += ' ' + *input.userChromiumFlags;
 
   if (input.runningAsRoot) {
+    // As a flag rather than QTWEBENGINE_DISABLE_SANDBOX, which makes Qt print a line of its own.
+    result.chromiumFlags += " --no-sandbox";
     result.disableSandbox = true;
     result.warnings.push_back("warning: running as root; the web view's sandbox is disabled");
   }
@@ -55,7 +57,6 @@ EngineEnvironmentInput readEngineEnvironmentInput() {
 
 void applyEngineEnvironment(const EngineEnvironment& environment) {
   setenv("QTWEBENGINE_CHROMIUM_FLAGS", environment.chromiumFlags.c_str(), 1);
-  if (environment.disableSandbox) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
   // Remote debugging only ever through our own switch, never from a stray variable.
   if (environment.remoteDebugging) setenv("QTWEBENGINE_REMOTE_DEBUGGING", environment.remoteDebugging->c_str(), 1);
   else unsetenv("QTWEBENGINE_REMOTE_DEBUGGING");

@@ -22,7 +22,7 @@ struct EngineEnvironmentInput {
 
 struct EngineEnvironment {
   std::string chromiumFlags;                        // for QTWEBENGINE_CHROMIUM_FLAGS
-  bool disableSandbox = false;
+  bool disableSandbox = false;                      // done through chromiumFlags
   std::optional<std::string> remoteDebugging;       // "127.0.0.1:<port>" or none
   std::vector<std::string> warnings;                // one line each, for stderr
 };

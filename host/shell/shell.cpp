@@ -1,6 +1,7 @@
 #include "shell/shell.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QSocketNotifier>
 #include <QWebEngineProfile>
 #include <QWebEngineScriptCollection>
@@ -42,6 +43,8 @@ void quitOnTerminationRequest(QApplication& application) {
 
 int runShell(int& argc, char** argv, const app::AppConfiguration& configuration,
              const bridge::CommandRegistry& commands) {
+  // Qt WebEngine's start-up report is noise on stderr; QT_LOGGING_RULES still overrides this.
+  QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
   registerAppScheme();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8(app::kProductName.data(), app::kProductName.size()));

@@ -17,9 +17,11 @@ TEST(EngineEnvironment, StartsWithOurArgumentsInOrderAndKeepsTheUsersAfterThem) 
 TEST(EngineEnvironment, DisablesTheSandboxOnlyForRootWithOneWarning) {
   const auto root = decideEngineEnvironment({std::nullopt, std::nullopt, true});
   EXPECT_TRUE(root.disableSandbox);
+  EXPECT_EQ(root.chromiumFlags, kOurArguments + " --no-sandbox");
   EXPECT_EQ(root.warnings.size(), 1u);
   const auto user = decideEngineEnvironment({std::nullopt, std::nullopt, false});
   EXPECT_FALSE(user.disableSandbox);
+  EXPECT_EQ(user.chromiumFlags.find("--no-sandbox"), std::string::npos);
   EXPECT_TRUE(user.warnings.empty());
 }
 
