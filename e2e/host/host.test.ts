@@ -166,6 +166,25 @@ describe("desktop host", () => {
   });
 });
 
+describe("start-up environment", () => {
+  it("hands VANTRO_API_BASE_URL to the page verbatim, however it is written", async () => {
+    const tricky = `http://127.0.0.1:9/"); window.__pwned = 1; ("\u2028</script>ż`;
+    const host = await startHost({ display: xvfb.display, env: { VANTRO_API_BASE_URL: tricky } });
+    try {
+      const page = await host.evaluate<{ config: unknown; pwned: boolean }>(
+        "({ config: window.__VANTRO_CONFIG__, pwned: 'pwned' in window || '__pwned' in window })",
+      );
+      assert.deepEqual(page.config, { apiBaseUrl: tricky });
+      assert.equal(page.pwned, false);
+      // One warning line of our own when running as root, none otherwise.
+      const sandboxLines = host.output().split("\n").filter((line) => line.includes("sandbox is disabled"));
+      assert.equal(sandboxLines.length, process.getuid?.() === 0 ? 1 : 0);
+    } finally {
+      await host.stop();
+    }
+  });
+});
+
 describe("--verify-update", () => {
   it("exits 0 at once, before any window or configuration exists", async () => {
     const dataHome = await temporaryDataHome();
