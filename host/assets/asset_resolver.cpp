@@ -17,7 +17,9 @@ int hexValue(char c) {
 // "index.html" -> "/index.html", "//a" -> "/a": exactly one leading slash.
 std::string withOneLeadingSlash(std::string_view path) {
   const auto first = path.find_first_not_of('/');
-  return "/" + std::string(first == std::string_view::npos ? "" : path.substr(first));
+  std::string key(1, '/');
+  if (first != std::string_view::npos) key.append(path.substr(first));
+  return key;
 }
 
 }  // namespace
