@@ -10,6 +10,7 @@ DEBIAN_PACKAGES=(
   libbrotli-dev nlohmann-json3-dev libgtest-dev libsecret-1-dev
   xvfb xauth chromium
   fonts-dejavu-core
+  libssl-dev
 )
 
 missing=()
