@@ -69,6 +69,15 @@ describe("desktop host", () => {
     assert.match(warning.text, /^\[Vantro Host\] Invoke no_such_command failed: .*no_such_command/);
   });
 
+  it("carries names and arguments to the host unchanged", async () => {
+    // Characters that query strings like to rewrite; the unknown-command text echoes the name.
+    const name = "a b+c&d=%25 ż?#/";
+    const error = await host.evaluate<string>(
+      `window.__VANTRO_HOST__.invoke(${JSON.stringify(name)}, { text: "x y+z" }).then(() => "resolved", (error) => error)`,
+    );
+    assert.equal(error, `unknown host command \`${name}\``);
+  });
+
   it("rejects window operations outside the allowed set", async () => {
     const error = await host.evaluate<string>(
       `window.__VANTRO_HOST__.window("set_always_on_top").then(() => "resolved", (error) => String(error))`,

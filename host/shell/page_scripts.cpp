@@ -21,8 +21,11 @@ constexpr char kHostBridge[] = R"JS((() => {
   const { open, send } = Request.prototype;
   const { parse } = JSON;
 
+  // encodeURIComponent, not URLSearchParams: the latter writes spaces as "+", which the
+  // host's query parser keeps as a plus sign.
   function call(path, params) {
-    params.set("seq", String(++sequence));
+    params.seq = String(++sequence);
+    const query = Object.keys(params).map((key) => key + "=" + encodeURIComponent(params[key])).join("&");
     return new Promise((resolve, reject) => {
       const request = new Request();
       request.onload = () => {
@@ -36,7 +39,7 @@ constexpr char kHostBridge[] = R"JS((() => {
         else reject(answer.error);
       };
       request.onerror = () => reject("the desktop host refused the request");
-      Reflect.apply(open, request, ["GET", endpoint + path + "?" + params.toString()]);
+      Reflect.apply(open, request, ["GET", endpoint + path + "?" + query]);
       Reflect.apply(send, request, []);
     });
   }
@@ -44,11 +47,10 @@ constexpr char kHostBridge[] = R"JS((() => {
   const host = Object.freeze({
     shell: "Vantro Host",
     async invoke(name, args) {
-      const params = new URLSearchParams({ name: String(name), args: JSON.stringify(args ?? {}) });
-      return call("invoke", params);
+      return call("invoke", { name: String(name), args: JSON.stringify(args ?? {}) });
     },
     async window(operation) {
-      await call("window", new URLSearchParams({ op: String(operation) }));
+      await call("window", { op: String(operation) });
     },
   });
   Object.defineProperty(window, "__VANTRO_HOST__", { value: host, writable: false, configurable: false });
