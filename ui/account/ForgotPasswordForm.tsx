@@ -6,6 +6,7 @@ import { SAMPLE_EMAIL } from "./LoginForm";
 import type { SignInFormProps } from "./signInState";
 import { SubmitButton } from "./SubmitButton";
 import { runFormRequest } from "./formRequest";
+import { FormFrame } from "./FormFrame";
 
 async function requestResetCode({ state, update }: SignInFormProps): Promise<void> {
   update({ error: "", info: "" });
@@ -24,13 +25,7 @@ async function requestResetCode({ state, update }: SignInFormProps): Promise<voi
 export function ForgotPasswordForm(props: SignInFormProps) {
   const { state, update } = props;
   return (
-    <form
-      className="flex flex-col gap-4"
-      onSubmit={(event) => {
-        event.preventDefault();
-        void requestResetCode(props);
-      }}
-    >
+    <FormFrame onSubmit={() => requestResetCode(props)}>
       <Input
         label="Twój adres e-mail"
         type="email"
@@ -45,6 +40,6 @@ export function ForgotPasswordForm(props: SignInFormProps) {
         Wyślij kod weryfikacyjny
       </SubmitButton>
       <BackToSignInButton update={update} disabled={state.busy} />
-    </form>
+    </FormFrame>
   );
 }

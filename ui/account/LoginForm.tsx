@@ -3,6 +3,7 @@ import { FormMessages } from "./FormMessages";
 import { submitPasswordSignIn } from "./passwordSignIn";
 import type { SignInFormProps } from "./signInState";
 import { SubmitButton } from "./SubmitButton";
+import { FormFrame } from "./FormFrame";
 
 export const SAMPLE_EMAIL = "jan.kowalski@example.com";
 
@@ -18,13 +19,7 @@ export function LoginForm(props: SignInFormProps) {
     });
 
   return (
-    <form
-      className="flex flex-col gap-4"
-      onSubmit={(event) => {
-        event.preventDefault();
-        void submitPasswordSignIn(props);
-      }}
-    >
+    <FormFrame onSubmit={() => submitPasswordSignIn(props)}>
       <Input
         label="Email lub nazwa użytkownika"
         placeholder={`${SAMPLE_EMAIL} lub TwójNick`}
@@ -60,6 +55,6 @@ export function LoginForm(props: SignInFormProps) {
       <SubmitButton busy={state.busy} busyText="Ładowanie...">
         Zaloguj się
       </SubmitButton>
-    </form>
+    </FormFrame>
   );
 }

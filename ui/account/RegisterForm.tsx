@@ -6,6 +6,7 @@ import { registrationProblem } from "./signInChecks";
 import type { SignInFormProps } from "./signInState";
 import { SubmitButton } from "./SubmitButton";
 import { runFormRequest } from "./formRequest";
+import { FormFrame } from "./FormFrame";
 
 async function submitRegistration({ state, update }: SignInFormProps): Promise<void> {
   update({ error: "", info: "" });
@@ -35,13 +36,7 @@ async function submitRegistration({ state, update }: SignInFormProps): Promise<v
 export function RegisterForm(props: SignInFormProps) {
   const { state, update } = props;
   return (
-    <form
-      className="flex flex-col gap-4"
-      onSubmit={(event) => {
-        event.preventDefault();
-        void submitRegistration(props);
-      }}
-    >
+    <FormFrame onSubmit={() => submitRegistration(props)}>
       <Input
         label="Email"
         type="email"
@@ -83,6 +78,6 @@ export function RegisterForm(props: SignInFormProps) {
       <SubmitButton busy={state.busy} busyText="Ładowanie...">
         Zarejestruj się
       </SubmitButton>
-    </form>
+    </FormFrame>
   );
 }

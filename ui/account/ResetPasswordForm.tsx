@@ -7,6 +7,7 @@ import { passwordResetProblem } from "./signInChecks";
 import type { SignInFormProps } from "./signInState";
 import { SubmitButton } from "./SubmitButton";
 import { runFormRequest } from "./formRequest";
+import { FormFrame } from "./FormFrame";
 
 async function changePassword({ state, update }: SignInFormProps): Promise<void> {
   update({ error: "", info: "" });
@@ -35,13 +36,7 @@ async function changePassword({ state, update }: SignInFormProps): Promise<void>
 export function ResetPasswordForm(props: SignInFormProps) {
   const { state, update } = props;
   return (
-    <form
-      className="flex flex-col gap-4"
-      onSubmit={(event) => {
-        event.preventDefault();
-        void changePassword(props);
-      }}
-    >
+    <FormFrame onSubmit={() => changePassword(props)}>
       <p className="text-sm leading-relaxed text-[#9CA3AF]">
         Wysłaliśmy 6-cyfrowy kod na adres <strong className="text-[var(--text-normal)]">{state.resetEmail}</strong>. Wpisz go
         poniżej i podaj nowe hasło.
@@ -75,6 +70,6 @@ export function ResetPasswordForm(props: SignInFormProps) {
         Zmień hasło
       </SubmitButton>
       <BackToSignInButton update={update} disabled={state.busy} />
-    </form>
+    </FormFrame>
   );
 }

@@ -4,18 +4,13 @@ import { FormMessages } from "./FormMessages";
 import { submitPasswordSignIn } from "./passwordSignIn";
 import type { SignInFormProps } from "./signInState";
 import { SubmitButton } from "./SubmitButton";
+import { FormFrame } from "./FormFrame";
 
 /** The code asked for at sign-in; the submit repeats the password sign-in with the code. */
 export function TotpChallengeForm(props: SignInFormProps) {
   const { state, update } = props;
   return (
-    <form
-      className="flex flex-col gap-4"
-      onSubmit={(event) => {
-        event.preventDefault();
-        void submitPasswordSignIn(props);
-      }}
-    >
+    <FormFrame onSubmit={() => submitPasswordSignIn(props)}>
       <p className="text-sm leading-relaxed text-[#9CA3AF]">
         To konto ma włączoną weryfikację dwuetapową. Przepisz 6-cyfrowy kod z aplikacji{" "}
         <strong className="text-[var(--text-normal)]">Microsoft Authenticator</strong> na swoim telefonie.
@@ -34,6 +29,6 @@ export function TotpChallengeForm(props: SignInFormProps) {
       <Button variant="ghost" size="sm" disabled={state.busy} onClick={() => update({ twoFactorStep: "none", twoFactorCode: "" })}>
         Powrót do logowania
       </Button>
-    </form>
+    </FormFrame>
   );
 }

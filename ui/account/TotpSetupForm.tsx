@@ -7,6 +7,7 @@ import { finishSignIn } from "./passwordSignIn";
 import { failureText } from "./signInChecks";
 import type { SignInFormProps } from "./signInState";
 import { SubmitButton } from "./SubmitButton";
+import { FormFrame } from "./FormFrame";
 
 /** Both ways out of enrolment sign the new user in the same way. */
 async function enrolmentStep(
@@ -33,13 +34,7 @@ export function TotpSetupForm(props: SignInFormProps) {
   const skip = () => enrolmentStep(props, () => api.auth.skipTotpSetup(state.pendingUserId), "Błąd podczas logowania.");
 
   return (
-    <form
-      className="flex flex-col gap-4"
-      onSubmit={(event) => {
-        event.preventDefault();
-        void verify();
-      }}
-    >
+    <FormFrame onSubmit={verify}>
       <p className="text-sm leading-relaxed text-[#9CA3AF]">
         Zeskanuj poniższy kod QR za pomocą aplikacji <strong className="text-[var(--text-normal)]">Microsoft Authenticator</strong>
         , a następnie przepisz 6-cyfrowy kod, aby dokończyć rejestrację.
@@ -71,6 +66,6 @@ export function TotpSetupForm(props: SignInFormProps) {
       <Button variant="ghost" size="sm" disabled={state.busy} onClick={() => void skip()}>
         Pomiń konfigurację 2FA na później →
       </Button>
-    </form>
+    </FormFrame>
   );
 }
