@@ -2,7 +2,9 @@
 // the close button and the update check switch.
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
-import { existsSync, readFileSync } from "node:fs";
+import { copyFileSync, existsSync, readFileSync } from "node:fs";
+import { mkdtemp, rm } from "node:fs/promises";
+import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, describe, it } from "node:test";
 import { HOST_EXECUTABLE, UI_DIST, startHost, temporaryDataHome, type HostSession } from "../lib/host";
@@ -96,6 +98,23 @@ describe("desktop host", () => {
     await host.waitForSelector("[aria-label='Zamknij']");
     assert.equal(await host.evaluate(`localStorage.getItem("vantro_e2e_probe")`), "kept-42");
     assert.ok(existsSync(path.join(dataHome, "com.vantro.app")), "the profile lives under XDG_DATA_HOME");
+  });
+
+  it("keeps local storage when the executable is replaced by a copy elsewhere", async () => {
+    await host.evaluate(`localStorage.setItem("vantro_e2e_update", "before-update")`);
+    await host.stop();
+    // An update swaps the executable; the profile belongs to the identifier, not the path.
+    const installDir = await mkdtemp(path.join(tmpdir(), "vantro-installed-"));
+    const installed = path.join(installDir, "vantro");
+    copyFileSync(HOST_EXECUTABLE, installed);
+    try {
+      host = await startHost({ display: xvfb.display, dataHome, executable: installed });
+      await host.waitForSelector("[aria-label='Zamknij']");
+      assert.equal(await host.evaluate(`localStorage.getItem("vantro_e2e_update")`), "before-update");
+    } finally {
+      // The running copy stays valid after its file is removed.
+      await rm(installDir, { recursive: true, force: true });
+    }
   });
 
   it("quits cleanly on SIGTERM without losing fresh local storage", async () => {

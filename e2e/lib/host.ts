@@ -34,6 +34,8 @@ export interface StartHostOptions {
   /** Extra environment, e.g. VANTRO_API_BASE_URL. */
   env?: Record<string, string>;
   args?: string[];
+  /** Another copy of the executable (e.g. one put in place by an update). */
+  executable?: string;
   /** How long to wait for the page to be ready (ms). */
   timeoutMs?: number;
 }
@@ -106,7 +108,7 @@ export async function startHost(options: StartHostOptions): Promise<HostSession>
   const dataHome = options.dataHome ?? (await temporaryDataHome());
   const port = await freePort();
   const timeoutMs = options.timeoutMs ?? 30_000;
-  const child = spawn(HOST_EXECUTABLE, options.args ?? [], {
+  const child = spawn(options.executable ?? HOST_EXECUTABLE, options.args ?? [], {
     env: {
       ...process.env,
       DISPLAY: options.display,
